@@ -33,6 +33,22 @@ TEST(AdressePostgresTest, Formes) {
   EXPECT_FALSE(EstAdressePostgres("commune.db"));
 }
 
+// libpq's message of a refused connection spans lines (the reason, then a tab and a hint):
+// the run's error keeps it on one.
+TEST(ConnexionRefuseeTest, MessageSurUneLigne) {
+  try {
+    OuvreMagasinPostgres("host=/nonexistent-orvalis dbname=paie");
+    FAIL();
+  } catch (const ErreurConnexion& e) {
+    const std::string m = e.what();
+    EXPECT_EQ(m.find('\n'), std::string::npos) << m;
+    EXPECT_EQ(m.find('\t'), std::string::npos) << m;
+    EXPECT_EQ(m.find("\\n"), std::string::npos) << m;
+    EXPECT_EQ(m.rfind("cannot connect to host=/nonexistent-orvalis dbname=paie: ", 0), 0u) << m;
+    EXPECT_TRUE(Contient(m, "failed: No such file or directory Is the server running"));
+  }
+}
+
 TEST(SansMotDePasseTest, UriChaineEtEnvironnement) {
   const std::string uri = "postgresql://paie:S3cr%3Bt@serveur/commune";
   EXPECT_EQ(SansMotDePasse("cannot connect to " + uri + ": refused", uri),
